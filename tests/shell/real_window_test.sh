@@ -12,9 +12,12 @@ program=$1
 grab_screen=$2
 screenshot=$3
 
+# -noreset: the X server stays as it is when its last client leaves (after a
+# kill -9 of the program, say); otherwise it resets, and the next client that
+# connects meanwhile gets "Can't open display".
 if [ -z "${VELNORIT_IN_XVFB:-}" ]; then
   export VELNORIT_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" "$0" "$@"
 fi
 
 unset QT_QPA_PLATFORM
