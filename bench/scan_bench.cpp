@@ -28,12 +28,15 @@ struct DefaultScan {
     }
 };
 
+// The listener sees only const objects: it passes their addresses, because
+// DoNotOptimize of a const reference is deprecated since Google Benchmark 1.8
+// (it lets the compiler assume the object unchanged).
 class NoMarks : public ScanListener {
 public:
-    void onRecord(const Record& r, const WindowState&) override { benchmark::DoNotOptimize(r); }
+    void onRecord(const Record& r, const WindowState&) override { benchmark::DoNotOptimize(&r); }
     void onNoRecord(Side, const WindowState&) override {}
     void onAbsoluteImprovement(const Record&, const WindowState&) override {}
-    void onStepEnd(const WindowState& s) override { benchmark::DoNotOptimize(s.upper); }
+    void onStepEnd(const WindowState& s) override { benchmark::DoNotOptimize(&s.upper); }
 };
 
 void scanAlone(benchmark::State& bench) {

@@ -9,7 +9,9 @@ runs=${2:-9}
 
 if [ -z "${VELNORIT_IN_XVFB:-}" ]; then
   export VELNORIT_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$program" "$runs"
+  # -noreset: each run's program is the server's only client; without it the
+  # server resets between runs, and the next start can miss the display.
+  exec xvfb-run -a -s "-noreset -screen 0 1920x1080x24" "$0" "$program" "$runs"
 fi
 unset QT_QPA_PLATFORM
 runtime_dir=$(mktemp -d)

@@ -8,9 +8,12 @@
 #   run_in_xvfb.sh DRIVER ARGUMENTS...
 set -euo pipefail
 
+# -noreset: an X server resets when its last client leaves, and a client that
+# connects during the reset gets "Can't open display"; the drivers' helpers
+# (xdotool, the grabs) come and go all the time.
 if [ -z "${VELNORIT_IN_XVFB:-}" ]; then
   export VELNORIT_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 ${VELNORIT_XVFB_SCREEN:-1024x768x24}" "$0" "$@"
+  exec xvfb-run -a -s "-noreset -screen 0 ${VELNORIT_XVFB_SCREEN:-1024x768x24}" "$0" "$@"
 fi
 
 unset QT_QPA_PLATFORM

@@ -50,8 +50,11 @@ foreach(edge IN LISTS forbidden_edges allowed_edges)
     set(test layer_${layer}_cannot_include_${used})
   endif()
   add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${probe})
-  # One build at a time in the build folder.
-  set_tests_properties(${test} PROPERTIES LABELS layers RESOURCE_LOCK velnorit_build_folder)
+  # One build at a time in the build folder. The compiler's messages are
+  # matched below in its own language, whatever the locale of the one who
+  # runs the tests (a German one translates "No such file or directory").
+  set_tests_properties(${test} PROPERTIES LABELS layers RESOURCE_LOCK velnorit_build_folder
+    ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8")
   if(NOT edge IN_LIST allowed_edges)
     # The compiler's "not found" (g++ or clang++) for exactly that header.
     string(REGEX REPLACE "[<>\"]" "" header ${layer_header_${used}})

@@ -2,8 +2,8 @@
 # Builds the Debian source and binary packages twice with scripts/package
 # (dpkg-buildpackage), in two different folders, and checks them as the
 # archive and an administrator would meet them:
-#  - lintian on the .changes (the source package and the binary packages):
-#    no errors and no warnings that are not overridden with a reason;
+#  - lintian -I --pedantic on the .changes (the source package and the
+#    binary packages): no tag that is not overridden with a reason;
 #  - the two builds give byte-identical .deb files;
 #  - the control fields, the files, the unpacked list command, and the
 #    manual pages: English in man1, German in de/man1, and `man` choosing by
@@ -35,8 +35,14 @@ for file in "$deb" "$work/first/velnorit_${version}.dsc" "$work/first/velnorit_$
 done
 
 echo "--- lintian on the source and binary packages"
-if lintian --fail-on error,warning "$work/first/velnorit_${version}_${arch}.changes"; then echo "ok: lintian"
-else report "lintian reports errors or warnings"; fi
+# Every tag counts, the informational and pedantic ones too; overrides in
+# debian/ say why theirs do not. One tag is about lintian itself and not
+# about the package: newer-standards-version, from a lintian older than the
+# policy the package follows (Debian 12's knows 4.6.2, the package follows
+# 4.7.2 of Debian 13).
+if lintian -I --pedantic --fail-on error,warning,info,pedantic --suppress-tags newer-standards-version \
+  "$work/first/velnorit_${version}_${arch}.changes"; then echo "ok: lintian"
+else report "lintian names tags"; fi
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || report "section is '$(field Section)'"

@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace velnorit {
@@ -82,6 +83,20 @@ protected:
         return QApplication::widgetAt(panel.mapToGlobal(inPanelPixels));
     }
 };
+
+// The screen is the one ctest named, in logical pixels and device pixels
+// per logical pixel, and the window paints at that ratio.
+TEST_F(OnThisScreen, IsTheScreenNamedByCtest) {
+    const char* named = std::getenv("VELNORIT_EXPECTED_SCREEN");
+    if (named == nullptr) GTEST_SKIP() << "started by hand: VELNORIT_EXPECTED_SCREEN names no screen";
+    int width = 0;
+    int height = 0;
+    double ratio = 0;
+    ASSERT_EQ(std::sscanf(named, "%dx%d@%lf", &width, &height, &ratio), 3) << named;
+    EXPECT_EQ(screen.geometry().size(), QSize(width, height));
+    EXPECT_DOUBLE_EQ(screen.devicePixelRatio(), ratio);
+    EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), ratio) << "the window paints at another ratio than its screen";
+}
 
 TEST_F(OnThisScreen, StartsAndFillsTheScreen) {
     EXPECT_EQ(form->frameGeometry(), screen.geometry());

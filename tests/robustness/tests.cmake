@@ -35,12 +35,25 @@ set_tests_properties(redraw_memory_tests_1920x1080 PROPERTIES SKIP_RETURN_CODE $
 
 # The window on screens from 640 x 480 to 3840 x 2160 and at a device-pixel
 # ratio of 2: the same program once per screen; screen_tests itself runs on
-# the usual 1024 x 768 screen.
+# the usual 1024 x 768 screen. VELNORIT_EXPECTED_SCREEN names the screen the
+# program must find (logical size @ ratio), so that a Qt that sets up another
+# one fails instead of testing that.
 velnorit_widget_test(screen_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/screen_test.cpp
   LIBRARIES velnorit_shell)
-foreach(screen 640x480 800x600 1920x1080 3840x2160 1920x1080-dpr2)
-  add_test(NAME screen_tests_${screen} COMMAND screen_tests)
-  set_tests_properties(screen_tests_${screen} PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/screens/offscreen-${screen}.json;QT_QPA_OFFSCREEN_NO_GLX=1;QT_ENABLE_HIGHDPI_SCALING=0;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state")
+set_property(TEST screen_tests APPEND PROPERTY ENVIRONMENT "VELNORIT_EXPECTED_SCREEN=1024x768@1")
+
+# screen_tests_NAME on an offscreen screen of DEVICE_SIZE pixels, scaled by
+# Qt by SCALE. The ratio 2 comes from QT_SCALE_FACTOR, which Qt 6.4 and 6.8
+# apply to the screen and its windows alike: the "dpr" key of the offscreen
+# configuration reaches only the screen on Qt 6.8, and the windows keep
+# painting at 1.
+function(velnorit_screen_test name device_size logical_size scale)
+  add_test(NAME screen_tests_${name} COMMAND screen_tests)
+  set_tests_properties(screen_tests_${name} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/screens/offscreen-${device_size}.json;QT_QPA_OFFSCREEN_NO_GLX=1;QT_ENABLE_HIGHDPI_SCALING=0;QT_SCALE_FACTOR=${scale};VELNORIT_EXPECTED_SCREEN=${logical_size}@${scale};XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state")
+endfunction()
+foreach(screen 640x480 800x600 1920x1080 3840x2160)
+  velnorit_screen_test(${screen} ${screen} ${screen} 1)
 endforeach()
+velnorit_screen_test(1920x1080-dpr2 3840x2160 1920x1080 2)

@@ -12,9 +12,12 @@ program=$1
 grab_screen=$2
 screenshot=$3
 
+# -noreset: the X server stays as it is when its last client leaves (after a
+# kill -9 of the program, say); otherwise it resets, and the next client that
+# connects meanwhile gets "Can't open display".
 if [ -z "${VELNORIT_IN_XVFB:-}" ]; then
   export VELNORIT_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" "$0" "$@"
 fi
 
 unset QT_QPA_PLATFORM
@@ -26,10 +29,27 @@ copies() { find "$XDG_STATE_HOME" -name '*.velnorit' 2>/dev/null | sort; }
 pid=
 wm_pid=
 trap 'kill $pid $wm_pid 2>/dev/null || true; rm -rf "$runtime_dir"' EXIT
+# wait_for_window PATTERN SECONDS: the first visible window whose name
+# matches, looked for until it shows or the seconds have passed. Not
+# xdotool's own --sync: that ends with BadWindow when some window vanishes
+# while it looks through them (a dialog closing), so here a look that
+# breaks off is just the next look's turn.
+wait_for_window() {
+  local deadline=$((SECONDS + $2)) found
+  while :; do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
 start_program() {
   "$program" &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Rationale Velnorit$' | head -n 1)
+  window=$(wait_for_window '^Rationale Velnorit$' 20)
   sleep 1 # let the first paint finish (and a window manager frame the window)
 }
 field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
@@ -62,7 +82,7 @@ start_and_restore() {
   "$program" &
   pid=$!
   local question
-  question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tafelbild wiederherstellen$' | head -n 1 || true)
+  question=$(wait_for_window '^Tafelbild wiederherstellen$' 20 || true)
   check "$1" "$([ -n "$question" ] && echo yes || echo no)" yes
   [ -n "$question" ] || return 1
   xdotool windowfocus --sync "$question" key Return
@@ -80,7 +100,7 @@ echo "screenshot: $screenshot"
 # opens a dialog.
 check "keyboard at start" "$(xdotool getwindowfocus)" "$window"
 xdotool key ctrl+o
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tafelbild öffnen$' | head -n 1)
+dialog=$(wait_for_window '^Tafelbild öffnen$' 10)
 check "keyboard in the dialog" "$(xdotool getwindowfocus)" "$dialog"
 xdotool key Escape
 
@@ -138,14 +158,14 @@ wm_pid=
 mkdir -p "$XDG_STATE_HOME/velnorit"
 cp "$runtime_dir/killed.velnorit" "$XDG_STATE_HOME/velnorit/wiederherstellung-tastatur.velnorit"
 if start_and_restore "a copy left behind is offered"; then
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Rationale Velnorit' | head -n 1)
+  window=$(wait_for_window '^Rationale Velnorit' 10)
   # A slow build gives the focus back a moment after the question closes.
   for _ in $(seq 50); do
     [ "$(xdotool getwindowfocus)" = "$window" ] && break
     sleep 0.1
   done
   xdotool key ctrl+e
-  export_dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Bild exportieren$' | head -n 1 || true)
+  export_dialog=$(wait_for_window '^Bild exportieren$' 10 || true)
   check "after the question, Strg+E reaches the window" "$([ -n "$export_dialog" ] && echo yes || echo no)" yes
 fi
 kill -9 "$pid"
