@@ -13,8 +13,8 @@
 //   scrolling; the rest of a line (Pell term, star) can be scrolled into view.
 // - Every font keeps its point size, and so its size in pixels at the
 //   screen's 96 dpi, whatever the screen's size or pixel ratio.
-// - The window is painted at the screen's pixel ratio, and its drawing lies
-//   where the layout puts it.
+// - The window is painted at the screen's pixel ratio (not enlarged from a
+//   picture at ratio 1), and its drawing lies where the layout puts it.
 #include "../support/form_fixture.h"
 
 #include "core/number_format.h"
@@ -43,6 +43,7 @@ constexpr int kFewestListLines = 12;
 constexpr int kFirstLabelsChecked = 5;
 
 constexpr int kSampledSpots = 20;
+constexpr int kFewestDetailedPixels = 200;
 
 const QColor kGraphBackground(228, 228, 228);
 constexpr view::RgbValue kDenominatorBlue = view::rgb(5, 0, 195);
@@ -305,6 +306,21 @@ TEST_F(OnThisScreen, PaintsAtThePixelRatioOfTheScreen) {
         }
     }
     EXPECT_GE(blanks, 5);
+
+    // Painted at the ratio, not enlarged from a picture at ratio 1: the text
+    // and slanted edges of the graph have detail finer than a window pixel.
+    if (ratio >= 2) {
+        int detailed = 0;
+        for (int y = shown.top(); y <= shown.bottom(); ++y) {
+            for (int x = shown.left(); x <= shown.right(); ++x) {
+                const QRgb first = window.pixel(x * 2, y * 2);
+                if (window.pixel(x * 2 + 1, y * 2) != first || window.pixel(x * 2, y * 2 + 1) != first ||
+                    window.pixel(x * 2 + 1, y * 2 + 1) != first)
+                    ++detailed;
+            }
+        }
+        EXPECT_GE(detailed, kFewestDetailedPixels) << "the graph looks enlarged from a picture at ratio 1";
+    }
 
     expectColourAt(c.Picture1->mapTo(form.get(), QPoint(3, 3)), QColor(240, 240, 240), "formula panel");
     for (const auto& [box, colour] : {std::pair{c.Picture2[3], QColor(235, 0, 0)},
