@@ -1,5 +1,7 @@
 #include "view/drawing_surface.h"
 
+#include "../support/paint_recording.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -329,19 +331,7 @@ TEST(RetainedDrawingIndex, ClearKeepsTheStorageAndSharesTransforms) {
 
 // --- Repainting
 
-// Records the areas it is asked to paint.
-class PaintRecordingSurface : public DrawingSurface {
-public:
-    QRegion painted;
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        painted += event->region();
-        ++paints;
-        DrawingSurface::paintEvent(event);
-    }
-};
+using PaintRecordingSurface = testing::PaintRecording<DrawingSurface>;
 
 struct SurfaceRepaint : ::testing::Test {
     SurfaceRepaint() {

@@ -3,6 +3,8 @@
 // surface. (Its steps of magnification are tried by key in presentation_test.)
 #include "view/presentation_view.h"
 
+#include "../support/paint_recording.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -56,7 +58,7 @@ TEST(PresentationViewGeometry, ShowsTheStretchAroundItsCentreInsideTheSurface) {
         s.view.setMagnification(c.magnification);
         s.view.centreOn(c.centre);
         s.view.keepRow(c.row, c.share);
-        SCOPED_TRACE(testing::Message() << c.magnification << " " << c.centre << " " << c.row);
+        SCOPED_TRACE(::testing::Message() << c.magnification << " " << c.centre << " " << c.row);
         const QRectF shown = s.view.shownArea();
         EXPECT_DOUBLE_EQ(shown.left(), c.shown.left());
         EXPECT_DOUBLE_EQ(shown.top(), c.shown.top());
@@ -150,20 +152,7 @@ TEST(PresentationViewMouse, PressesAndReleasesAndAStrokeCutShortByAHide) {
 
 // --- Following the surface
 
-// Records the areas it is asked to paint.
-class PaintRecordingView : public PresentationView {
-public:
-    using PresentationView::PresentationView;
-    QRegion painted;
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        painted += event->region();
-        ++paints;
-        PresentationView::paintEvent(event);
-    }
-};
+using PaintRecordingView = testing::PaintRecording<PresentationView>;
 
 // The surface itself is never shown, as a graph covered by the view on the
 // one screen there is: it never paints, and the view must follow it all
