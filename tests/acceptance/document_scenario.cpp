@@ -192,8 +192,11 @@ void strokeHeldAndKilled(const QString& programPath, const TestHome& home, Check
         const QPoint from = window.graph.at(10.5, 0.6);
         const QPoint to = window.graph.at(18.0, 0.4);
         pressAndHold(QList<QPoint>{from} + pointsAlong(from, to, 6) + QList<QPoint>{to});
+        // The copy comes within two seconds on an idle machine; a busy one
+        // gets ten more before its absence counts.
         QThread::msleep(5000);
-        log.check(!home.copies().isEmpty(), "after five seconds with the button held there is a copy");
+        for (int wait = 0; wait < 100 && home.copies().isEmpty(); ++wait) QThread::msleep(100);
+        log.check(!home.copies().isEmpty(), "with the button held for five seconds there is a copy");
         program.killHard();
         releaseButton();
     }

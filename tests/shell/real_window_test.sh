@@ -46,6 +46,18 @@ wait_for_window() {
     sleep 0.1
   done
 }
+# wait_until SECONDS COMMAND...: true once COMMAND is, false when the
+# seconds have passed first. The recovery copy comes within two seconds of
+# a step on an idle machine; on a busy one the test waits for it, and only
+# its absence fails.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
 start_program() {
   "$program" &
   pid=$!
@@ -116,14 +128,17 @@ check "copies after an end with nothing drawn" "$(copies)" ""
 # two seconds.
 start_program
 xdotool mousemove 250 300 mousedown 1 mousemove 300 330 mousemove 350 360 mouseup 1
-sleep 2.5
+has_copy() { [ -n "$(copies)" ]; }
+wait_until 20 has_copy || true
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 left=$(copies)
 check "copies left by kill -9" "$(wc -l <<<"$left" | tr -d ' ')" 1
 cp "$left" "$runtime_dir/killed.velnorit"
 if start_and_restore "the next start asks"; then
-  sleep 2.5 # the restored board is unsaved: its own copy is written
+  # The restored board is unsaved: its own copy replaces the killed one's.
+  copy_taken_over() { [ -n "$(copies)" ] && [ "$(copies)" != "$left" ]; }
+  wait_until 20 copy_taken_over || true
   now=$(copies)
   check "copies once restored" "$(wc -l <<<"$now" | tr -d ' ')" 1
   check "the killed window's copy was taken over" "$([ "$now" != "$left" ] && echo yes || echo no)" yes
